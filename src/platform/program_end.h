@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace tavelind {
+
+inline constexpr int status_success = 0;
+inline constexpr int status_failure = 1;
+
+/// Thrown to end the program from any depth, once everything has been said.
+struct ProgramEnd {
+    int status;
+};
+
+/// Runs the body of a program and gives its exit status. An error that reaches this point is shown behind the
+/// program's name and is a failure.
+int run_to_end(std::string_view program, Console& console, const std::function<void()>& body);
+
+}  // namespace tavelind
