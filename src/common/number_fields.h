@@ -1,0 +1,52 @@
+#pragma once
+
+// Numbers in fixed columns. A written number is right-justified, and one that does not fit fills its field with
+// asterisks. Nothing here depends on the locale.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavelind {
+
+std::string integer_field(int value, int width);
+
+/// The values side by side, each in an integer field.
+template <class Integers>
+std::string integer_fields(const Integers& values, int width) {
+    std::string fields;
+    for (const int value : values) fields += integer_field(value, width);
+    return fields;
+}
+
+/// Whether a magnitude below 1 is written as 0.5 (where there is room) or as .5.
+enum class LeadingZero { shown, omitted };
+
+/// A fixed-point number with 0 to 5 decimals, rounded correctly from its binary value with ties to even. The point is
+/// always written, a value that rounds to zero has no sign, and one that is not finite does not fit.
+std::string fixed_field(double value, int width, int decimals, LeadingZero zero = LeadingZero::shown);
+
+/// The values side by side, each in a fixed-point field.
+template <class Reals>
+std::string fixed_fields(const Reals& values, int width, int decimals, LeadingZero zero = LeadingZero::shown) {
+    std::string fields;
+    for (const auto value : values) fields += fixed_field(value, width, decimals, zero);
+    return fields;
+}
+
+/// The three ways in which the programs read a number field.
+enum class Dialect {
+    standard,  ///< Blanks are passed over wherever they stand, and a blank field is 0 (tavelind, kelbrun).
+    strict,    ///< Blanks may only lead, and there must be a digit (zenik, typed numbers).
+    lenient,   ///< As standard, but the number ends at the first character that cannot continue it (HTML export).
+};
+
+/// A whole number with an optional sign. One beyond the range of int is read as the nearest int, so that range checks
+/// refuse it.
+std::optional<int> parse_integer(std::string_view field, Dialect dialect);
+
+/// A finite decimal number with optional sign, point and exponent. Real is float or double.
+template <class Real>
+std::optional<Real> parse_real(std::string_view field, Dialect dialect);
+
+}  // namespace tavelind
