@@ -1,0 +1,10 @@
+#include <vector>
+
+#include "htmlexport/export_programs.h"
+#include "platform/terminal.h"
+
+int main(int argc, char** argv) {
+    tavelind::Terminal terminal;
+    tavelind::Disk disk;
+    return tavelind::run_folzinem(terminal, disk, std::vector<std::string>(argv + 1, argv + argc));
+}
