@@ -39,8 +39,7 @@ struct TableLayout {
 /// Builds the text of the report, page by page.
 class ReportWriter {
 public:
-    ReportWriter(const Strings& strings, PageMemory& memory, int maxlin)
-        : strings_(strings), memory_(memory), maxlin_(maxlin) {}
+    ReportWriter(const Strings& strings, PageMemory& memory, int maxlin);
 
     /// Starts a new page with its three-line heading.
     void page();

@@ -10,15 +10,19 @@ namespace {
 constexpr int row_y(int row) { return 28 + 8 * row; }
 constexpr int column_x(int factor) { return 80 + 50 * factor; }
 
-void draw_row(Screen& screen, const Workspace& work, int sort, int y) {
+/// The blank behind the number shrinks where a name of very wide letters would otherwise reach the first loading.
+void draw_label(Screen& screen, int y, const std::string& number, const std::string& name, Colour colour) {
     constexpr int left = 15;
-    // A narrow blank, so that even eight of the widest letters behind three digits clear the first loading.
-    constexpr int gap_before_name = 2;
+    const StrokedFont& font = screen.fonts().small;
+    screen.text({left, y}, number, colour);
+    screen.text({std::min(left + text_width(number + ' ', font), column_x(0) - text_width(name, font)), y}, name,
+                colour);
+}
+
+void draw_row(Screen& screen, const Workspace& work, int sort, int y) {
     const LoadedStudy& study = work.study;
     const Colour colour = colour_of_sort(work, sort);
-    const std::string number = std::to_string(sort + 1);
-    screen.text({left, y}, number, colour);
-    screen.text({left + text_width(number, screen.fonts().small) + gap_before_name, y}, study.SortNames[sort], colour);
+    draw_label(screen, y, std::to_string(sort + 1), study.SortNames[sort], colour);
     for (int j = 0; j < study.matrix.FactorCount(); ++j) {
         screen.text({column_x(j), y}, fixed_field(study.matrix.Loadings(sort, j), 5, 2), colour);
         if (study.Flags(sort, j) == defining_flag) screen.text({column_x(j) + 30, y}, "X", colour);

@@ -69,6 +69,7 @@ void show_text_banner(TextScreen& terminal, Display& display) {
     terminal.clear();
     terminal.line("High Resolution Hand Rotation for Tavelind");
     terminal.line(credit_line());
+    terminal.flush();
     WaitRetraces(display, banner_frames);
 }
 

@@ -56,12 +56,13 @@ std::string bytes_of_one_key() {
 
 Terminal::Terminal() {
     for (const int signal : {SIGHUP, SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
 }
 
 void Terminal::write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void Terminal::complain(std::string_view message) {
-    std::fflush(stdout);
+    flush();
     const std::string text = std::string(message) + '\n';
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
@@ -70,8 +71,10 @@ void Terminal::clear() {
     if (isatty(STDOUT_FILENO) != 0) write("\x1B[H\x1B[2J");
 }
 
+void Terminal::flush() { std::fflush(stdout); }
+
 Keystroke Terminal::read_keystroke() {
-    std::fflush(stdout);
+    flush();
     const std::string bytes = bytes_of_one_key();
     if (bytes.empty()) return Keystroke::input_ended;
     // Held back until now, so that the terminal has its settings again when the program is interrupted.
@@ -81,7 +84,7 @@ Keystroke Terminal::read_keystroke() {
 }
 
 std::optional<std::string> Terminal::next_line() {
-    std::fflush(stdout);
+    flush();
     std::string text;
     for (int byte = std::getchar(); byte != EOF; byte = std::getchar()) {
         if (byte == '\n') return text;
