@@ -11,7 +11,7 @@ namespace tavelind {
 ReportWriter::ReportWriter(const Strings& strings, PageMemory& memory, int maxlin)
     : strings_(strings), memory_(memory), maxlin_(maxlin) {
     // Room for the longest report. Memory costs nothing until it is touched, whereas growing would touch it twice.
-    text_.reserve(std::size_t{3} << 20);
+    text_.reserve(1'700'000);
 }
 
 void ReportWriter::page() {

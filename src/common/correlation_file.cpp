@@ -10,7 +10,10 @@ namespace tavelind {
 namespace {
 
 constexpr int values_per_line = 8;
-constexpr int line_width = values_per_line * matrix_slot_width;
+constexpr int heading_width = 80;
+
+/// No blank follows the last value of a line.
+int width_of_line(int values_left) { return matrix_slot_width * std::min(values_per_line, values_left) - 1; }
 
 }  // namespace
 
@@ -19,7 +22,7 @@ Matrix<float> read_matrix_rows(RecordReader& reader, int sorts) {
     for (int i = 0; i < sorts; ++i) {
         for (int j = 0; j < sorts; ++j) {
             const int slot = j % values_per_line;
-            if (slot == 0) reader.next_line(matrix_slot_width * std::min(values_per_line, sorts - j) - 1);
+            if (slot == 0) reader.next_line(width_of_line(sorts - j));
             correlations(i, j) = read_matrix_value<float>(reader, slot);
         }
     }
@@ -30,17 +33,18 @@ std::string format_correlations(std::string_view header_line, std::string_view d
                                 const Matrix<double>& correlations) {
     const int sorts = correlations.rows();
     std::string text;
-    text.reserve((correlations.cells().size() + line_width) * (matrix_slot_width + 1));
-    append_line(text, text_field(header_line, line_width));
-    append_line(text, text_field(design_line, line_width));
+    text.reserve(correlations.cells().size() * (matrix_slot_width + 1));
+    append_line(text, text_field(header_line, heading_width));
+    append_line(text, text_field(design_line, heading_width));
+    std::string line;
     for (int i = 0; i < sorts; ++i) {
-        for (int j = 1; j <= sorts; ++j) {
-            text += fixed_field(correlations(i, j - 1), matrix_value_width, matrix_value_decimals);
-            if (j % values_per_line == 0 || j == sorts) {
-                append_line(text);
-            } else {
-                text += ' ';
+        for (int first = 0; first < sorts; first += values_per_line) {
+            line.assign(width_of_line(sorts - first), ' ');
+            for (int j = first; j < std::min(first + values_per_line, sorts); ++j) {
+                put_fixed(std::span(line).subspan(matrix_slot_width * (j - first), matrix_value_width),
+                          correlations(i, j), matrix_value_decimals);
             }
+            append_line(text, line);
         }
     }
     return text;

@@ -17,35 +17,35 @@ constexpr std::array<double, 8> powers_of_ten{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
 /// No field holds this much, and below it a value in units of its fifth decimal still has exact halves.
 constexpr double too_large_to_write = 1e10;
 
-/// A number put together from its last character to its first.
+/// Fills a blank field from its last column to its first.
 class RightToLeft {
 public:
-    void put(char character) { characters_[--start_] = character; }
+    explicit RightToLeft(std::span<char> field) : field_(field), room_(static_cast<int>(field.size())) {}
+
+    int room() const { return room_; }
+
+    void put(char character) {
+        if (--room_ >= 0) field_[room_] = character;
+    }
 
     /// Puts the last digit of `number` and takes it off.
-    void put_last_digit(std::int64_t& number) {
+    void put_last_digit(std::uint64_t& number) {
         put(static_cast<char>('0' + number % 10));
         number /= 10;
     }
 
-    int size() const { return capacity - start_; }
-
-    std::string in_field(int width) const {
-        if (size() > width) return std::string(width, '*');
-        std::string field(width, ' ');
-        std::copy(characters_.begin() + start_, characters_.end(), field.end() - size());
-        return field;
+    void finish() {
+        if (room_ < 0) std::fill(field_.begin(), field_.end(), '*');
     }
 
 private:
-    static constexpr int capacity = 20;
-    std::array<char, capacity> characters_{};
-    int start_ = capacity;
+    std::span<char> field_;
+    int room_;
 };
 
 /// The magnitude in units of its last decimal. A product that lands on a half may have been rounded there; the fused
 /// multiply-add gives the exact error of the product, which tells on which side the true value lies.
-std::int64_t rounded_units(double magnitude, int decimals) {
+std::uint64_t rounded_units(double magnitude, int decimals) {
     const double scaled = magnitude * powers_of_ten[decimals];
     const auto whole = static_cast<std::int64_t>(scaled);
     const double rest = scaled - static_cast<double>(whole);
@@ -98,28 +98,37 @@ std::optional<Real> plain_decimal(std::string_view field) {
 
 }  // namespace
 
-std::string integer_field(int value, int width) {
-    RightToLeft text;
-    std::int64_t rest = std::abs(std::int64_t{value});
+void put_integer(std::span<char> field, int value) {
+    RightToLeft text(field);
+    std::uint64_t rest = std::abs(std::int64_t{value});
     do {
         text.put_last_digit(rest);
     } while (rest != 0);
     if (value < 0) text.put('-');
-    return text.in_field(width);
+    text.finish();
 }
 
-std::string fixed_field(double value, int width, int decimals, LeadingZero zero) {
-    if (!(std::abs(value) < too_large_to_write)) return std::string(width, '*');
-    std::int64_t rest = rounded_units(std::abs(value), decimals);
+void put_fixed(std::span<char> field, double value, int decimals, LeadingZero zero) {
+    if (!(std::abs(value) < too_large_to_write)) {
+        std::fill(field.begin(), field.end(), '*');
+        return;
+    }
+    std::uint64_t rest = rounded_units(std::abs(value), decimals);
     const bool has_sign = value < 0 && rest != 0;
 
-    RightToLeft text;
+    RightToLeft text(field);
     for (int decimal = 0; decimal < decimals; ++decimal) text.put_last_digit(rest);
     text.put('.');
-    if (rest == 0 && zero == LeadingZero::shown && text.size() + static_cast<int>(has_sign) < width) text.put('0');
+    if (rest == 0 && zero == LeadingZero::shown && text.room() > static_cast<int>(has_sign)) text.put('0');
     while (rest != 0) text.put_last_digit(rest);
     if (has_sign) text.put('-');
-    return text.in_field(width);
+    text.finish();
+}
+
+std::string integer_field(int value, int width) { return integer_fields(std::array{value}, width); }
+
+std::string fixed_field(double value, int width, int decimals, LeadingZero zero) {
+    return fixed_fields(std::array{value}, width, decimals, zero);
 }
 
 std::optional<int> parse_integer(std::string_view field, Dialect dialect) {

@@ -4,33 +4,39 @@
 // asterisks. Nothing here depends on the locale.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tavelind {
 
-std::string integer_field(int value, int width);
-
-/// The values side by side, each in an integer field.
-template <class Integers>
-std::string integer_fields(const Integers& values, int width) {
-    std::string fields;
-    for (const int value : values) fields += integer_field(value, width);
-    return fields;
-}
-
 /// Whether a magnitude below 1 is written as 0.5 (where there is room) or as .5.
 enum class LeadingZero { shown, omitted };
 
-/// A fixed-point number with 0 to 5 decimals, rounded correctly from its binary value with ties to even. The point is
-/// always written, a value that rounds to zero has no sign, and one that is not finite does not fit.
+/// Writes a whole number into a blank field.
+void put_integer(std::span<char> field, int value);
+
+/// Writes a number with 0 to 5 decimals into a blank field, rounded correctly from its binary value with ties to even.
+/// The point is always written, a value that rounds to zero has no sign, and one that is not finite does not fit.
+void put_fixed(std::span<char> field, double value, int decimals, LeadingZero zero = LeadingZero::shown);
+
+std::string integer_field(int value, int width);
 std::string fixed_field(double value, int width, int decimals, LeadingZero zero = LeadingZero::shown);
 
-/// The values side by side, each in a fixed-point field.
+/// The values side by side, each in a field of its own.
+template <class Integers>
+std::string integer_fields(const Integers& values, int width) {
+    std::string fields(values.size() * width, ' ');
+    for (std::size_t k = 0; k < values.size(); ++k) put_integer(std::span(fields).subspan(k * width, width), values[k]);
+    return fields;
+}
+
 template <class Reals>
 std::string fixed_fields(const Reals& values, int width, int decimals, LeadingZero zero = LeadingZero::shown) {
-    std::string fields;
-    for (const auto value : values) fields += fixed_field(value, width, decimals, zero);
+    std::string fields(values.size() * width, ' ');
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        put_fixed(std::span(fields).subspan(k * width, width), values[k], decimals, zero);
+    }
     return fields;
 }
 

@@ -1,7 +1,8 @@
 #include "support/child_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,11 +17,25 @@ ProgramAtTerminal::ProgramAtTerminal(const Path& program, std::vector<std::strin
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv(arguments.size() + 1);
     for (std::size_t k = 0; k < arguments.size(); ++k) argv[k] = arguments[k].data();
-    child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
-    if (child_ < 0) throw std::runtime_error("no pseudo-terminal");
-    if (child_ > 0) return;
-    execv(program.c_str(), argv.data());
-    _exit(127);
+    terminal_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal_ < 0 || unlockpt(terminal_) != 0) throw std::runtime_error("no pseudo-terminal");
+
+    // After setsid, the first terminal that a process opens becomes its controlling one.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
+    sigset_t all_signals;
+    sigfillset(&all_signals);
+    posix_spawnattr_setsigdefault(&attributes, &all_signals);
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, ptsname(terminal_), O_RDWR, 0);
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_adddup2(&streams, STDIN_FILENO, output);
+    const int error = posix_spawn(&child_, program.c_str(), &streams, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) throw std::runtime_error("cannot start " + program.native());
 }
 
 ProgramAtTerminal::~ProgramAtTerminal() {
