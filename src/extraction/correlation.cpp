@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/sums.h"
+#include "extraction/wide_vectors.h"
 
 namespace tavelind {
 namespace {
@@ -43,7 +44,7 @@ std::optional<int> first_flat_sort(const Matrix<float>& rdata) {
     return std::nullopt;
 }
 
-Matrix<double> correlate(const Matrix<float>& rdata) {
+WITH_WIDE_VECTORS Matrix<double> correlate(const Matrix<float>& rdata) {
     const Matrix<float> data = standardised_by_statement(rdata);
     const int sorts = data.columns();
     Matrix<double> out(sorts, sorts);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/sums.h"
+#include "extraction/wide_vectors.h"
 
 namespace tavelind {
 namespace {
@@ -20,10 +21,14 @@ struct Reflector {
 
 /// Finds the reflection that leaves only the last element of a row, and gives what that element becomes. The row is
 /// scaled first so that its squares neither overflow nor vanish.
-float find_reflector(std::span<const float> row, Reflector& reflector) {
+///
+/// What identical sorts leave of a row is rounding error that shrinks with every reflection, until it underflows and
+/// the QL iteration stalls on it. So a row whose magnitudes add up to <= noise counts as zero.
+float find_reflector(std::span<const float> row, float noise, Reflector& reflector) {
     float scale = 0;
     for (const float value : row) scale += std::abs(value);
-    if (row.size() == 1 || scale == 0) return row.back();
+    if (scale <= noise) return 0;
+    if (row.size() == 1) return row.back();
 
     for (const float value : row) reflector.u.push_back(value / scale);
     const float squares = sum_of_squares(reflector.u);
@@ -147,16 +152,18 @@ void sort_ascending(TridiagonalForm& form) {
 
 }  // namespace
 
-TridiagonalForm tred2(const Matrix<double>& a) {
+WITH_WIDE_VECTORS TridiagonalForm tred2(const Matrix<double>& a) {
     const int n = a.rows();
     Matrix<float> work(n, n);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j <= i; ++j) work(i, j) = work(j, i) = static_cast<float>(a(i, j));
     }
+    float largest = 0;
+    for (int i = 0; i < n; ++i) largest = std::max(largest, std::abs(work(i, i)));
     TridiagonalForm form{std::vector<float>(n), std::vector<float>(n), {}};
     std::vector<Reflector> reflectors(n);
     for (int i = n - 1; i > 0; --i) {
-        form.e[i] = find_reflector(work.row(i).first(i), reflectors[i]);
+        form.e[i] = find_reflector(work.row(i).first(i), machine_precision * largest, reflectors[i]);
         if (!reflectors[i].u.empty()) reflect_both_sides(work, reflectors[i]);
     }
     for (int i = 0; i < n; ++i) form.d[i] = work(i, i);
@@ -164,7 +171,7 @@ TridiagonalForm tred2(const Matrix<double>& a) {
     return form;
 }
 
-int tql2(TridiagonalForm& form) {
+WITH_WIDE_VECTORS int tql2(TridiagonalForm& form) {
     const int n = count_of(form.d);
     std::rotate(form.e.begin(), form.e.begin() + 1, form.e.end());
     float total_shift = 0;

@@ -69,7 +69,7 @@ TEST(SymmetricEigen, AgreesWithLapackAndRebuildsTheMatrix) {
 }
 
 TEST(SymmetricEigen, CopesWithIdenticalSorts) {
-    for (const int nsorts : {2, 3, 4, 7, 10, 16, 25, 40, 64, 100}) {
+    for (const int nsorts : {2, 3, 7, 16, 55, 95, 109, 137}) {
         for (const int different : {1, 2, 3, 5}) {
             SCOPED_TRACE(testing::Message() << nsorts << " sorts, " << different << " different");
             expect_eigen_decomposition(with_repeats(nsorts, different));
