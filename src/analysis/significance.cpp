@@ -10,19 +10,25 @@ namespace {
 constexpr float p05 = 1.96F;
 constexpr float p01 = 2.58F;
 
-/// From how many other factors a factor differs on a statement, at one level of significance.
-int differing_factors(const Matrix<float>& wtxitm, const Matrix<float>& sed, int factor, int statement, float level) {
+/// The differences that are just not significant at a level.
+Matrix<float> thresholds(Matrix<float> sed, float level) {
+    for (float& error : sed.cells()) error *= level;
+    return sed;
+}
+
+/// From how many other factors a factor differs on a statement by more than the threshold.
+int differing_factors(const Matrix<float>& wtxitm, const Matrix<float>& threshold, int factor, int statement) {
     int count = 0;
     for (int other = 0; other < wtxitm.rows(); ++other) {
         const float difference = std::abs(wtxitm(factor, statement) - wtxitm(other, statement));
-        if (other != factor && difference > sed(factor, other) * level) ++count;
+        if (other != factor && difference > threshold(factor, other)) ++count;
     }
     return count;
 }
 
-bool factors_agree(const Matrix<float>& wtxitm, const Matrix<float>& sed, int statement, float level) {
+bool factors_agree(const Matrix<float>& wtxitm, const Matrix<float>& threshold, int statement) {
     for (int factor = 0; factor < wtxitm.rows(); ++factor) {
-        if (differing_factors(wtxitm, sed, factor, statement, level) > 0) return false;
+        if (differing_factors(wtxitm, threshold, factor, statement) > 0) return false;
     }
     return true;
 }
@@ -56,19 +62,23 @@ Matrix<float> errors_of_differences(const std::vector<float>& se) {
 
 std::vector<Listed> distinguishing_statements(const Matrix<float>& wtxitm, const Matrix<float>& sed, int factor) {
     const int others = wtxitm.rows() - 1;
+    const Matrix<float> sed05 = thresholds(sed, p05);
+    const Matrix<float> sed01 = thresholds(sed, p01);
     std::vector<Listed> listed;
     for (const int j : dscnd(wtxitm.row(factor))) {
-        const bool flag05 = differing_factors(wtxitm, sed, factor, j, p05) == others;
-        const bool flag01 = differing_factors(wtxitm, sed, factor, j, p01) == others;
+        const bool flag05 = differing_factors(wtxitm, sed05, factor, j) == others;
+        const bool flag01 = differing_factors(wtxitm, sed01, factor, j) == others;
         if (flag05) listed.push_back({j, flag01});
     }
     return listed;
 }
 
 std::vector<Listed> consensus_statements(const Matrix<float>& wtxitm, const Matrix<float>& sed) {
+    const Matrix<float> sed05 = thresholds(sed, p05);
+    const Matrix<float> sed01 = thresholds(sed, p01);
     std::vector<Listed> listed;
     for (int j = 0; j < wtxitm.columns(); ++j) {
-        if (factors_agree(wtxitm, sed, j, p01)) listed.push_back({j, factors_agree(wtxitm, sed, j, p05)});
+        if (factors_agree(wtxitm, sed01, j)) listed.push_back({j, factors_agree(wtxitm, sed05, j)});
     }
     return listed;
 }

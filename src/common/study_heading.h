@@ -24,8 +24,6 @@ struct StudyHeader {
 
     /// Whether the main program can work on this many sorts and statements.
     bool within_limits() const { return in_range(nsorts, 1, max_sorts) && in_range(nstat, 1, max_statements); }
-
-    bool operator==(const StudyHeader&) const = default;
 };
 
 /// The columns of a Q-sort and how many statements belong in each.

@@ -79,6 +79,7 @@ Glyph glyph_of(const Drawing& drawing) {
         if (rest[0] == ' ') {
             glyph.strokes.emplace_back();
             rest.remove_prefix(1);
+            continue;
         }
         glyph.strokes.back().push_back({grid_origin.x + rest[0] - '0', grid_origin.y + rest[1] - '0'});
         rest.remove_prefix(2);

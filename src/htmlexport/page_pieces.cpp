@@ -30,9 +30,13 @@ Placement place_statements(const ExportedStudy& study, int sort) {
     return placement;
 }
 
-/// Positive values get a plus sign only in a design that has negative ones.
-std::string column_label(const ExportedStudy& study, int value) {
-    return (value > 0 && study.LowValue < 0 ? "+" : "") + std::to_string(value);
+/// The label of each column value, highest first. Positive ones get a plus sign only in a design with negative ones.
+std::map<int, std::string, std::greater<>> ColumnLabels(const ExportedStudy& study) {
+    std::map<int, std::string, std::greater<>> labels;
+    for (int value = study.LowValue; value <= study.HighValue; ++value) {
+        labels[value] = (value > 0 && study.LowValue < 0 ? "+" : "") + std::to_string(value);
+    }
+    return labels;
 }
 
 }  // namespace
@@ -52,8 +56,8 @@ std::string sort_section(const ExportedStudy& study, int sort) {
     std::string html = lines({fmt::format("<h2><a name='{0}'></a>{0}: {1}</h2>", sort + 1, study.SortIds[sort])});
     if (!placement.OutOfRangeList.empty()) append_line(html, "<p>Out of Range: " + placement.OutOfRangeList);
     append_line(html, "<table border=1 cellspacing=2 cellpadding=6>");
-    for (int value = study.HighValue; value >= study.LowValue; --value) {
-        append_line(html, fmt::format("<tr><td align=right>{}{}</font></td>", FontLarge, column_label(study, value)));
+    for (const auto& [value, label] : ColumnLabels(study)) {
+        append_line(html, fmt::format("<tr><td align=right>{}{}</font></td>", FontLarge, label));
         for (const int number : placement.PileCells[value]) {
             append_line(html,
                         fmt::format("<td align=center valign=top><table border=0>{} {} <br>{}</font></table></td>",
