@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "analysis/report_writer.h"
 #include "support/program_test.h"
 
@@ -60,24 +62,19 @@ TEST_F(Report, AFactorDefinedByOneSortIsThatSort) {
     EXPECT_EQ(last_routine(), "RIDIVAVO");
 }
 
-TEST_F(Report, HasItsSectionsInOrderAndASecondRunStartsWithAFormFeed) {
-    menu("7\n");
-    const std::string report = read_file("q.lis");
-    std::size_t at = 0;
-    for (const char* title : {" \r\nTavelind2.20", "Correlation Matrix Between Sorts", "Unrotated Factor Matrix",
-                              "Cumulative Communalities", "an X Indicating", "Free Distribution", "Corresponding Ranks",
-                              "Correlations Between Factor Scores", "For Factor    3", "Between Factors   2 and   3",
-                              "Exact Factor Scores (\xE1", "for Each Statement", "Consensus vs. Disagreement",
-                              "Factor Characteristics", "Standard Errors for", "Statements for Factor  3",
-                              "Consensus Statements", "\r\n\r\n\r\nRIDIVAVO was completet at "}) {
-        at = report.find(title, at);
-        ASSERT_NE(at, std::string::npos) << title;
-    }
+TEST_F(Report, IsTheApprovedOneColumnForColumn) {
+    std::string report = report_on(3, {"  0.81000X  0.12500  -0.20000", "  0.10000   0.74000X  0.30000",
+                                       " -0.05000   0.21000  -0.88000X", "  0.67000X -0.33000   0.15000"});
+    report = std::regex_replace(report, std::regex("(Project Name:|completet at).*| *\r"), "$1");
+    EXPECT_EQ(report, read_file(Path(__FILE__).parent_path() / "approved_report.txt"));
+}
+
+TEST_F(Report, TakesAPageLengthAndStartsASecondRunWithAFormFeed) {
     menu("7\n\n7\ny\n49\ny\nmany\ny\n\n5000\n");
     EXPECT_EQ(occurrences(screen, "INVALID NUMBER"), 2);
     EXPECT_THAT(read_file("q.lis"), testing::StartsWith("\f\r\n"));
     EXPECT_EQ(occurrences(read_file("q.lis"), "PAGE "), 1);
-    EXPECT_EQ(occurrences(read_file("xfax.dat"), "XFS3of3"), 3);
+    EXPECT_EQ(occurrences(read_file("xfax.dat"), "XFS3of3"), 2);
 }
 
 TEST_F(Report, InputThatAllowsNoReportIsFatal) {

@@ -113,7 +113,10 @@ TEST_F(Strain, WhicheverOperationFailsEachFileIsWhollyOldOrWhollyNewAndTheFailur
         for (int operation = 0; const auto files = run_failing(operation, before, program, answers); ++operation) {
             SCOPED_TRACE(testing::Message() << "operation " << operation << " of\n" << screen);
             ASSERT_THAT(screen, testing::ContainsRegex("Cannot [a-z]+ [^ ]+: Input/output error"));
-            ASSERT_TRUE(status == 1 || occurrences(screen, "Last Routine") > 0);
+            // Only the snapshot may fail without its routine failing.
+            Files essential = *files;
+            essential["q.raw"] = complete.at("q.raw");
+            ASSERT_TRUE(essential == complete || status == 1 || last_routine() == "(Initial)");
             for (const auto& [name, text] : before) ASSERT_TRUE(files->contains(name)) << name;
             for (const auto& [name, text] : *files) {
                 const auto is_as_in = [&, name = name, text = text](const Files& state) {
