@@ -71,8 +71,9 @@ void whole_road(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         ProgramAtTerminal program("tavelind", {"q"});
         program.type("\n" + road_answers);
-        if (!program.shows("Successfully - RIDIVAVO") || !program.shows("to exit"))
+        if (!program.shows("Successfully - RIDIVAVO") || !program.shows("to exit")) {
             throw std::runtime_error("no report");
+        }
         const std::string status = read_file(fmt::format("/proc/{}/status", program.process_id()));
         state.counters["MiB"] = std::stod(status.substr(status.find("VmHWM:") + 6)) / 1024;
         program.type("\n");

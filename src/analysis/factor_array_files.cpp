@@ -41,8 +41,9 @@ Outcome faxdat(const Project& project, Console& console, const Analysis& run) {
     if (run.iexact) {
         Matrix<int> itsc = t_scores(run.xfs);
         for (int& score : itsc.cells()) score = std::clamp(score, 0, 99);
-        if (!append(Channel::exact_scores, format_block(run, "Exact F-Scores: " + source, "XFS", itsc)))
+        if (!append(Channel::exact_scores, format_block(run, "Exact F-Scores: " + source, "XFS", itsc))) {
             all_saved = false;
+        }
     }
     return all_saved ? Outcome::success : Outcome::failure;
 }

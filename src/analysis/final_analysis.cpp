@@ -62,8 +62,9 @@ void warn_of_sorts_without_loadings(Console& console, ReportWriter& report, cons
 
 void warn_of_no_variance(Console& console, std::string_view kind, const std::vector<Moments>& rows) {
     for (int i = 0; i < count_of(rows); ++i) {
-        if (rows[i].sd == 0)
+        if (rows[i].sd == 0) {
             console.say(fmt::format("{} {} has no variance; its z-values are taken as 0.", kind, i + 1));
+        }
     }
 }
 

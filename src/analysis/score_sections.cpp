@@ -93,8 +93,9 @@ void prin1(ReportWriter& report, const Analysis& run, const DescendingArray& arr
         const int j = array.isub[i];
         std::string row = integer_field(j + 1, 4) + "  " + run.name[j] + integer_field(j + 1, 4) + blanks(6) +
                           fixed_field(run.wtxitm(array.factor, j), 7, 3);
-        if (array.other)
+        if (array.other) {
             row += fixed_field(run.wtxitm(*array.other, j), 10, 3) + fixed_field(array.differences[j], 12, 3);
+        }
         return row;
     });
 }

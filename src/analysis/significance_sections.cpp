@@ -6,6 +6,7 @@ namespace tavelind {
 namespace {
 
 constexpr int list_reserve = 30;
+constexpr int no_factor = -1;
 
 /// The columns of a list of statements. With more than four factors the texts are shortened to make room.
 struct ListColumns {
@@ -45,8 +46,6 @@ std::string statement_scores(const Analysis& run, int statement, int starred_fac
     return text;
 }
 
-constexpr int no_factor = -1;
-
 }  // namespace
 
 void write_factor_characteristics(ReportWriter& report, const Analysis& run) {
@@ -83,7 +82,8 @@ void write_distinguishing(ReportWriter& report, const Analysis& run, int factor,
                        " (P < .05 ;  Asterisk (*) Indicates Significance at P < .01)", "",
                        "Both the Factor Q-Sort Value (Q-SV) and the Z-Score (Z-SCR) are Shown."},
                       14};
-    report.table({list_reserve, with_column_names(title, run.nfac, 0, " No. Statement")}, count_of(listed), [&](int i) {
+    const TableLayout layout{list_reserve, with_column_names(title, run.nfac, 0, " No. Statement")};
+    report.table(layout, count_of(listed), [&](int i) {
         const auto [statement, starred] = listed[i];
         return integer_field(statement + 1, 4) + ' ' + statement_scores(run, statement, starred ? factor : no_factor);
     });
@@ -97,12 +97,12 @@ void write_consensus(ReportWriter& report, const Analysis& run, const std::vecto
     const Block title{{"", "", "Consensus Statements  --  Those That Do Not Distinguish Between ANY Pair of Factors.",
                        "", legend, " ", ""},
                       12};
-    report.table({list_reserve, with_column_names(title, run.nfac, 15, " No.  Statement")}, count_of(listed),
-                 [&](int i) {
-                     const auto [statement, starred] = listed[i];
-                     return integer_field(statement + 1, 4) + (starred ? "* " : "  ") +
-                            statement_scores(run, statement, no_factor) + ' ';
-                 });
+    const TableLayout layout{list_reserve, with_column_names(title, run.nfac, 15, " No.  Statement")};
+    report.table(layout, count_of(listed), [&](int i) {
+        const auto [statement, starred] = listed[i];
+        return integer_field(statement + 1, 4) + (starred ? "* " : "  ") + statement_scores(run, statement, no_factor) +
+               ' ';
+    });
     if (listed.empty()) report.write({{"", "There Were NO Consensus Statements"}, 2});
 }
 

@@ -35,8 +35,9 @@ StoredStudy load(const Project& project, Channel channel) {
 
 void report_damage(const Project& project, Console& console, Channel channel, const StoredStudy& stored,
                    std::string_view consequence) {
-    if (stored.damage)
+    if (stored.damage) {
         console.say(fmt::format("{}: {}; {}", project.file_name(channel), stored.damage->what(), consequence));
+    }
 }
 
 /// Reads the data from the raw data file or else from its copy, and while `exst` is false renews the other of the two.

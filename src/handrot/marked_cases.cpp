@@ -45,8 +45,9 @@ void MarkedCasesDialog(Screen& screen, Workspace& work) {
         }
         const bool marks = key != Key::del;
         const int number = parse_integer(typed.text, Dialect::strict).value_or(0);
-        if (in_range(number, 1, marks ? work.study.matrix.SortCount() : zenik_max_sorts))
+        if (in_range(number, 1, marks ? work.study.matrix.SortCount() : zenik_max_sorts)) {
             work.Marks[number - 1] = marks;
+        }
     }
 }
 

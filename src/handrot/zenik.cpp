@@ -40,19 +40,20 @@ Fonts set_up_fonts(Console& console) {
 struct CommandLine {
     bool wants_usage = false;
     bool QuickStart = false;  ///< No banners.
-    std::optional<std::string> study;
+    std::optional<std::string> study{};
 };
 
 /// A switch is a whole argument, so "/studies/town" is a path.
 CommandLine read_command_line(std::span<const std::string> arguments) {
     const auto is_quick_start = [&](int index) { return upper_case(arguments[index]) == "/QS"; };
-    if (arguments.size() <= 3 && std::find(arguments.begin(), arguments.end(), "/?") != arguments.end()) {
-        return {true, false, std::nullopt};
+    const std::size_t count = arguments.size();
+    if (count <= 3 && std::find(arguments.begin(), arguments.end(), "/?") != arguments.end()) {
+        return {.wants_usage = true};
     }
-    if (arguments.size() == 1)
-        return is_quick_start(0) ? CommandLine{false, true, {}} : CommandLine{false, false, arguments[0]};
-    if (arguments.size() == 2 && is_quick_start(1)) return {false, true, arguments[0]};
-    if (arguments.size() == 2 && is_quick_start(0)) return {false, true, arguments[1]};
+    if (count == 1 && is_quick_start(0)) return {.QuickStart = true};
+    if (count == 1) return {.study = arguments[0]};
+    if (count == 2 && is_quick_start(1)) return {.QuickStart = true, .study = arguments[0]};
+    if (count == 2 && is_quick_start(0)) return {.QuickStart = true, .study = arguments[1]};
     return {};
 }
 

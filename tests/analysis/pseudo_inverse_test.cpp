@@ -30,8 +30,9 @@ void expect_near(const Matrix<float>& found, const Matrix<float>& expected) {
     ASSERT_EQ(found.cells().size(), expected.cells().size());
     float largest = 1;
     for (const float value : expected.cells()) largest = std::max(largest, std::abs(value));
-    for (std::size_t k = 0; k < found.cells().size(); ++k)
+    for (std::size_t k = 0; k < found.cells().size(); ++k) {
         ASSERT_NEAR(found.cells()[k], expected.cells()[k], 2e-4 * largest);
+    }
 }
 
 /// The least-squares solution of A X = I, in double precision.

@@ -50,8 +50,9 @@ TEST(Grid, EveryDesignShowsEveryNumberWholeUnderItsHeading) {
     fifteen.hi = 8;
     for (const Design& design : {widest, fifteen, Design{-6, 0, {2, 0, 3, 4, 3, 0, 2}}, Design{-6, -3, {1, 3, 2, 1}}}) {
         SortGrid grid;
-        for (int value = design.lo; value <= design.hi; ++value)
+        for (int value = design.lo; value <= design.hi; ++value) {
             grid.column(value) = {120 + value, 150 + value, 180 + value};
+        }
         const std::vector<std::string> lines = drawn(design, grid);
         for (int value = design.lo; value <= design.hi; ++value) {
             const std::size_t column = (lines[0] + ' ').find(integer_field(value, 3) + ' ');

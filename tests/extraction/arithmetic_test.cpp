@@ -91,8 +91,9 @@ TEST(PrincipalComponents, LoadingsAtTheLimitsAreLapacks) {
     for (int k = 0; k < 8; ++k) {
         const std::span<double> vector = vectors.row(298 - k);
         if (sum_of_signed_squares(vector) < 0) negate(vector);
-        for (int i = 0; i < 299; ++i)
+        for (int i = 0; i < 299; ++i) {
             ASSERT_NEAR(components.loadings(i, k), vector[i] * std::sqrt(values[298 - k]), 1e-4);
+        }
     }
 }
 

@@ -10,8 +10,9 @@ constexpr int extended = 128;
 
 std::string as_input(const Keys& keys) {
     std::string bytes;
-    for (const Key key : keys.presses)
+    for (const Key key : keys.presses) {
         bytes += static_cast<char>(static_cast<int>(key) - (is_plain(key) ? 0 : extended));
+    }
     return bytes;
 }
 

@@ -30,8 +30,9 @@ ProgramAtTerminal::ProgramAtTerminal(const Path& program, std::vector<std::strin
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
     posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, ptsname(terminal_), O_RDWR, 0);
-    for (const int output : {STDOUT_FILENO, STDERR_FILENO})
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
         posix_spawn_file_actions_adddup2(&streams, STDIN_FILENO, output);
+    }
     const int error = posix_spawn(&child_, program.c_str(), &streams, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
     posix_spawnattr_destroy(&attributes);
