@@ -28,7 +28,7 @@ struct Correlations {
 
 ProjectFiles ask_for_project(Console& console, Disk& disk) {
     const auto [directory, typed_name] = split_path(console.ask("Enter a One Word Project Name: "));
-    if (console.ended()) throw std::runtime_error("The input ended before a project was named.");
+    require_project_answer(console);
     const std::string name = text_field(typed_name, project_name_width);
     const std::string stem = directory + name.substr(0, length(name));
     ProjectFiles files{find_file(stem + ".cor"), find_file(stem + ".lis"), find_file(stem + ".unr")};

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/text.h"
+#include "platform/program_end.h"
 
 namespace tavelind {
 namespace {
@@ -10,9 +11,9 @@ namespace {
 std::string ask_project_name(Console& console) {
     console.write("Enter project name:? ");
     std::string answer = console.read();
-    if (!console.ended()) return answer;
-    console.line();
-    throw std::runtime_error("The input ended before a project was named.");
+    if (console.ended()) console.line();
+    require_project_answer(console);
+    return answer;
 }
 
 ExportProject project_at(const std::string& typed) {

@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <exception>
+#include <stdexcept>
 
 namespace tavelind {
+
+void require_project_answer(const Console& console) {
+    if (console.ended()) throw std::runtime_error("The input ended before a project was named.");
+}
 
 int run_to_end(std::string_view program, Console& console, const std::function<void()>& body) {
     try {

@@ -1,9 +1,8 @@
 #include "shell/project_selection.h"
 
-#include <stdexcept>
-
 #include "common/limits.h"
 #include "common/text.h"
+#include "platform/program_end.h"
 
 namespace tavelind {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 std::string ask_for_project(Console& console) {
     while (true) {
         std::string answer = without_trailing_blanks(console.ask(" Enter [Path and] Project Name: "));
-        if (console.ended()) throw std::runtime_error("The input ended before a project was named.");
+        require_project_answer(console);
         if (!answer.empty() && lindex(answer, " ") == 0) return answer;
         console.say(" The project name must be ONE word, please!");
     }
