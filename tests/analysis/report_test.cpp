@@ -77,6 +77,30 @@ TEST_F(Report, TakesAPageLengthAndStartsASecondRunWithAFormFeed) {
     EXPECT_EQ(occurrences(read_file("xfax.dat"), "XFS3of3"), 2);
 }
 
+TEST_F(Report, LongTablesBreakByTheirOwnCountsAndTwoFactorsShareOneList) {
+    study = invented_study(40, 100, 2);
+    write_study(study);
+    menu(components_to_flags(study, 2) + "7\ny\n50\n");
+    const std::string report = read_file("q.lis");
+    // 40 rows leave two lines of the page, too few for the closing lines.
+    EXPECT_THAT(report, HasSubstr(" SORTS\r\n\r\n Eigenvalues"));
+    // The heading of the score table counts 6 lines at first and 8 when it is repeated.
+    const std::string scores = report.substr(0, report.find("Correlations Between Factor Scores"));
+    for (const std::string first_on_page : {" 42", " 81"}) {
+        EXPECT_EQ(occurrences(scores, "\r\n \r\n" + first_on_page + "  Statement"), 1) << first_on_page;
+    }
+    EXPECT_EQ(occurrences(report, "\nDistinguishing Statements for Factor"), 1);
+}
+
+TEST_F(Report, HeadingsShowOnlyTheStartOfALongPath) {
+    const std::string directory = repeated("d", 80) + '/';
+    for (const auto& [name, text] : prepared) write_file(directory + name, text);
+    start(directory + "q", "\n7\n");
+    const std::string shown = (folder.path() / directory).native().substr(0, 64);
+    EXPECT_THAT(read_file("q.lis"), HasSubstr("Project Name: " + shown + blanks(26)));
+    EXPECT_THAT(read_file("fax.dat"), HasSubstr("(see " + shown + ".lis, "));
+}
+
 TEST_F(Report, InputThatAllowsNoReportIsFatal) {
     const struct {
         std::string file, good, bad, message;

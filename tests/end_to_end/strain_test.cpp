@@ -30,14 +30,22 @@ private:
         return fails() ? -1 : Disk::sys_read(file, bytes, count);
     }
     ssize_t sys_write(int file, const char* bytes, std::size_t count) override {
+        is_flushed_ = false;
         return fails() ? -1 : Disk::sys_write(file, bytes, count > 100 ? count / 2 : count);
     }
     int sys_fchmod(int file, mode_t mode) override { return fails() ? -1 : Disk::sys_fchmod(file, mode); }
-    int sys_fsync(int /*file*/) override { return fails() ? -1 : 0; }
+    int sys_fsync(int /*file*/) override {
+        is_flushed_ = true;
+        return fails() ? -1 : 0;
+    }
     int sys_close(int file) override { return Disk::sys_close(file) != 0 || fails() ? -1 : 0; }
-    int sys_rename(const Path& from, const Path& to) override { return fails() ? -1 : Disk::sys_rename(from, to); }
+    int sys_rename(const Path& from, const Path& to) override {
+        EXPECT_TRUE(is_flushed_ || to.extension() == ".HTM") << to << " is put in place before it is on the disk";
+        return fails() ? -1 : Disk::sys_rename(from, to);
+    }
 
     int left_;
+    bool is_flushed_ = false;
 };
 
 /// The files that hold anything, with dates and times made alike.

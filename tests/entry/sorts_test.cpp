@@ -122,6 +122,14 @@ TEST_F(Sorts, AreRenamedChangedAndDeleted) {
     EXPECT_EQ(read_file("q.raw"), format_statement_wise(typed));
 }
 
+TEST_F(Sorts, TheSnapshotIsTakenAtMostOnceInARunAndBeforeAnyChange) {
+    menu("2\nd\n1\ny\nx\n2\nx\n");
+    EXPECT_EQ(read_file("q.raw"), format_statement_wise(typed));
+    folder.reset();
+    menu(typing_sorts + "2\nx\n");
+    EXPECT_FALSE(is_file("q.raw"));
+}
+
 TEST_F(Sorts, The299thIsSavedAtOnceAndA300thRefused) {
     typed.sorts.resize(298, typed.sorts[0]);
     write_study(typed);

@@ -56,7 +56,8 @@ TEST_F(Export, TheProjectIsFoundAsTypedAndOutputLiesBesideIt) {
     }
 }
 
-TEST_F(Export, AMissingProjectIsAskedForAgainAndNothingIsCreated) {
+TEST_F(Export, AMissingOrEmptyProjectIsAskedForAgainAndNoFileRemains) {
+    write_file("other.sta", "");
     EXPECT_EQ(run(run_folzinem, {"no/such"}, "other\n"), 1);
     EXPECT_THAT(screen,
                 HasSubstr("Either NO/SUCH.DAT or NO/SUCH.STA does not exist\nEnter project name:? Either OTHER"));
