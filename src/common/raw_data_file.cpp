@@ -17,7 +17,10 @@ constexpr int values_per_copy_line = 40;
 /// A study with as many sorts as its heading names, all still empty.
 Study read_study_heading(RecordReader& reader) {
     const StudyHeader header = read_header(reader);
-    reader.require_limits(in_range(header.nsorts, 0, max_sorts) && in_range(header.nstat, 1, max_statements));
+    // A file without a design line is unreadable, whatever its counts.
+    if (!reader.at_end()) {
+        reader.require_limits(in_range(header.nsorts, 0, max_sorts) && in_range(header.nstat, 1, max_statements));
+    }
     const Design design = read_design(reader);
     reader.require_limits(design.within_limits());
     return {header.leading_count, header.nstat, header.prtitl, design, std::vector<Sort>(header.nsorts)};
@@ -52,6 +55,7 @@ std::vector<SortRecord<Value>> read_sort_records(RecordReader& reader, int nsort
     for (SortRecord<Value>& sort : sorts) {
         reader.next_line(values_start + value_width * nstat);
         sort.sortid = reader.text(1, sort_id_width);
+        reader.pass_over(sort_id_width + 1, values_start - sort_id_width);
         sort.qout.resize(nstat);
         for (int j = 0; j < nstat; ++j) {
             sort.qout[j] = reader.number<Value>(values_start + 1 + value_width * j, value_width);

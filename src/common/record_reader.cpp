@@ -46,6 +46,7 @@ std::string_view RecordReader::next_line(int width) {
     if (!has_line_end && dialect_ == Dialect::standard && count_of(line_) < width) {
         throw BadFile(Fault::ends_early, line_number_);
     }
+    pass_over(width + 1, count_of(line_));
     return line_;
 }
 
@@ -68,6 +69,16 @@ template double RecordReader::number(int, int) const;
 
 void RecordReader::require_limits(bool are_kept) const {
     if (!are_kept) throw BadFile(Fault::beyond_limits, line_number_);
+}
+
+void RecordReader::pass_over(int column, int width) {
+    if (first_unread_line_ || column > count_of(line_)) return;
+    if (!is_blank(line_.substr(column - 1, width))) first_unread_line_ = line_number_;
+}
+
+std::optional<int> RecordReader::first_unread_line() {
+    while (!at_end()) next_line();
+    return first_unread_line_;
 }
 
 }  // namespace tavelind

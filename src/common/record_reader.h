@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,12 +48,20 @@ public:
     /// Refuses the file as beyond the limits unless the condition holds.
     void require_limits(bool are_kept) const;
 
+    /// Names columns of the current line that lie between its fields.
+    void pass_over(int column, int width);
+
+    /// Walks to the end of the file, and gives the first line with non-blank text that was passed over: between the
+    /// fields, beyond the `width` of its line, or in a line that was not asked for.
+    std::optional<int> first_unread_line();
+
 private:
     std::string bytes_;
     Dialect dialect_;
     std::string_view rest_;
     std::string_view line_;
     int line_number_ = 0;
+    std::optional<int> first_unread_line_;
 };
 
 }  // namespace tavelind

@@ -25,6 +25,7 @@ bool Design::within_limits() const {
 
 StudyHeader read_header(RecordReader& reader) {
     reader.next_line(header_title_column - 1 + title_width);
+    reader.pass_over(header_title_column - 1, 1);
     return {count_at(reader, 0), count_at(reader, 1), count_at(reader, 2),
             reader.text(header_title_column, title_width)};
 }

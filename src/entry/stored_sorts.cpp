@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/program_end.h"
 
 namespace tavelind {
@@ -9,18 +11,20 @@ namespace {
 
 /// What one of the two files holds: a study, nothing at all, or something that cannot be read.
 struct StoredStudy {
-    std::optional<Study> study;
-    std::optional<BadFile> damage;
+    std::optional<Study> study{};
+    std::optional<BadFile> damage{};
+    std::optional<int> unread_line{};  ///< The first line with text that is no part of the study.
 };
 
 StoredStudy inspect(const Project& project, Channel channel) {
     RecordReader reader(project.read(channel));
     if (reader.at_end()) return {};
     try {
-        if (channel == Channel::raw_data) return {read_raw_data(reader), std::nullopt};
-        return {read_statement_wise(reader, project.strings.prname), std::nullopt};
+        Study study =
+            channel == Channel::raw_data ? read_raw_data(reader) : read_statement_wise(reader, project.strings.prname);
+        return {.study = std::move(study), .unread_line = reader.first_unread_line()};
     } catch (const BadFile& damage) {
-        return {std::nullopt, damage};
+        return {.damage = damage};
     }
 }
 
@@ -40,9 +44,18 @@ void report_damage(const Project& project, Console& console, Channel channel, co
     }
 }
 
+void report_unread_text(const Project& project, Console& console, Channel channel, const StoredStudy& stored) {
+    if (stored.study && stored.unread_line) {
+        console.say(fmt::format("{}: read {} sorts of {} statements, but passed over text from line {}",
+                                project.file_name(channel), stored.study->person(), stored.study->nstat,
+                                *stored.unread_line));
+    }
+}
+
 /// Reads the data from the raw data file or else from its copy, and while `exst` is false renews the other of the two.
 std::optional<Study> readat(const Project& project, Console& console, bool& exst) {
     const StoredStudy original = load(project, Channel::raw_data);
+    report_unread_text(project, console, Channel::raw_data, original);
     std::optional<Study> study = original.study;
     if (!study) {
         const StoredStudy copy = load(project, Channel::statement_wise_copy);
@@ -51,6 +64,7 @@ std::optional<Study> readat(const Project& project, Console& console, bool& exst
             study ? "using the older " + project.file_name(Channel::statement_wise_copy) : "starting a new study";
         report_damage(project, console, Channel::raw_data, original, consequence);
         report_damage(project, console, Channel::statement_wise_copy, copy, consequence);
+        report_unread_text(project, console, Channel::statement_wise_copy, copy);
     }
     if (study && !exst) {
         const Channel other = original.study ? Channel::statement_wise_copy : Channel::raw_data;
@@ -92,7 +106,8 @@ std::optional<Study> readol(const Project& project, Console& console, bool& exst
 
 void save_study(const Project& project, Console& console, Channel channel, const Study& study) {
     const std::string text = channel == Channel::raw_data ? format_raw_data(study) : format_statement_wise(study);
-    save_and_tell(project, console, channel, text, inspect(project, channel).damage ? Backup::keep_old : Backup::none);
+    const StoredStudy old = inspect(project, channel);
+    save_and_tell(project, console, channel, text, old.damage || old.unread_line ? Backup::keep_old : Backup::none);
 }
 
 }  // namespace tavelind

@@ -14,7 +14,8 @@ namespace tavelind {
 /// Nothing when there is no study that can be read. Throws FileError for a study beyond the limits.
 std::optional<Study> readol(const Project& project, Console& console, bool& exst);
 
-/// Writes the raw data file or its copy. Old content that cannot be read is kept as a backup.
+/// Writes the raw data file or its copy. Old content that cannot be read, or that has text which reading passes
+/// over, is kept as a backup.
 void save_study(const Project& project, Console& console, Channel channel, const Study& study);
 
 }  // namespace tavelind

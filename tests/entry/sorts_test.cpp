@@ -155,6 +155,47 @@ TEST_F(Sorts, WithBothFilesDamagedANewStudyStartsEmptyAndBothAreKept) {
               "earlier" + damaged + "junk\n");
 }
 
+TEST_F(Sorts, TextThatReadingPassesOverIsAnnouncedAndKeptBeforeItIsDropped) {
+    const struct {
+        std::string file;
+        int unread_line;
+    } cases[] = {{replaced(text, "  4  9", "  0  9"), 3},
+                 {replaced(text, "  4  9", "  4  8"), 3},
+                 {text + "\r\nEve        0 0 2-2-1 1 0 1-1", 8},
+                 {replaced(text, " Typed", "*Typed"), 1},
+                 {replaced(text, "Typed", "Typed" + repeated(".", 64)), 1},
+                 {replaced(text, "Bob       ", "Bob Miller"), 4},
+                 {replaced(text, "\r\nBob", "   \r\nBob") + "\r\n  \n\x1A", 0}};
+    for (const auto& [file, line] : cases) {
+        SCOPED_TRACE(file);
+        folder.reset({{"q.dat", file}});
+        menu("2\nd\n1\ny\nx\n2\nx\n");
+        EXPECT_EQ(occurrences(screen, "passed over"), line > 0);
+        EXPECT_EQ(occurrences(screen, "passed over text from line " + std::to_string(line) + '\n'), line > 0);
+        EXPECT_EQ(read_file("q.dat.bak"), line > 0 ? file : "");
+        EXPECT_EQ(all_files().size(), line > 0 ? 3 : 2);
+    }
+}
+
+TEST_F(Sorts, TextPassedOverInTheCopyIsKeptWhenTheNextSnapshotReplacesIt) {
+    const std::string copy = replaced(format_statement_wise(typed), "  4  9", "  3  9");
+    folder.reset({{"q.raw", copy}});
+    menu("2\nx\n");
+    EXPECT_THAT(screen, HasSubstr(" q.raw: read 3 sorts of 9 statements, but passed over text from line 3\n"));
+    menu("2\nx\n");
+    EXPECT_EQ(read_file("q.raw.bak"), copy);
+}
+
+TEST_F(Sorts, AFileOfOneEmptyLineIsUnreadableRatherThanBeyondTheLimits) {
+    folder.reset({{"q.dat", "\r\n"}, {"q.raw", format_statement_wise(typed)}});
+    menu("2\nx\n");
+    EXPECT_THAT(screen, HasSubstr("q.dat: line 2 is missing or incomplete; using the older q.raw"));
+    EXPECT_EQ(read_file("q.dat"), text);
+    folder.reset({{"q.raw", "\n"}});
+    menu(typing_sorts);
+    EXPECT_EQ(read_file("q.dat"), text);
+}
+
 TEST_F(Sorts, AStudyBeyondTheLimitsIsLeftAlone) {
     const std::pair<std::string, std::string> edits[] = {
         {"  4  9", "300  9"}, {"  4  9", " -1  9"}, {"  4  9", "  4201"}, {" -2  2", " -7  2"}, {"  3  2", " 51  2"}};
