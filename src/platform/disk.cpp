@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -148,6 +150,7 @@ void Disk::replace(const Path& path, const Path& model, std::string_view bytes, 
         if (fchown(file.number(), old.st_uid, old.st_gid) != 0) {
             [[maybe_unused]] const int group_kept = fchown(file.number(), static_cast<uid_t>(-1), old.st_gid);
         }
+        if (!copy_access_list(model, file.number()) && errno != ENOTSUP) fail("save", path);
         if (sys_fchmod(file.number(), old.st_mode & ALLPERMS) != 0 && errno != EPERM && errno != ENOTSUP) {
             fail("save", path);
         }
@@ -160,6 +163,15 @@ void Disk::replace(const Path& path, const Path& model, std::string_view bytes, 
     if (durability == Durability::flushed && sys_fsync(file.number()) != 0) fail("save", path);
     if (!file.close() || sys_rename(draft, target) != 0) fail("save", path);
     unless_renamed.keep();
+}
+
+bool Disk::copy_access_list(const Path& model, int file) {
+    constexpr const char* attribute = "system.posix_acl_access";
+    std::string list(XATTR_SIZE_MAX, '\0');
+    const ssize_t size = sys_getxattr(model, attribute, list.data(), list.size());
+    if (size >= 0) return sys_fsetxattr(file, attribute, list.data(), static_cast<std::size_t>(size)) == 0;
+    // The new file may have inherited a list from its directory.
+    return errno == ENODATA && (sys_fremovexattr(file, attribute) == 0 || errno == ENODATA);
 }
 
 void Disk::create_if_missing(const Path& path) {
@@ -189,6 +201,13 @@ int Disk::sys_open(const Path& path, int flags, mode_t mode) {
 ssize_t Disk::sys_read(int file, char* bytes, std::size_t count) { return ::read(file, bytes, count); }
 ssize_t Disk::sys_write(int file, const char* bytes, std::size_t count) { return ::write(file, bytes, count); }
 int Disk::sys_fchmod(int file, mode_t mode) { return ::fchmod(file, mode); }
+ssize_t Disk::sys_getxattr(const Path& path, const char* name, char* value, std::size_t size) {
+    return ::getxattr(path.c_str(), name, value, size);
+}
+int Disk::sys_fsetxattr(int file, const char* name, const char* value, std::size_t size) {
+    return ::fsetxattr(file, name, value, size, 0);
+}
+int Disk::sys_fremovexattr(int file, const char* name) { return ::fremovexattr(file, name); }
 int Disk::sys_fsync(int file) { return ::fsync(file); }
 int Disk::sys_close(int file) { return ::close(file); }
 int Disk::sys_rename(const Path& from, const Path& to) { return ::rename(from.c_str(), to.c_str()); }

@@ -28,8 +28,8 @@ public:
     /// The bytes of a file, or nothing when there is no such file.
     std::optional<std::string> read(const Path& path);
 
-    /// Replaces a file, all or nothing: a failure leaves the old content and no other file. Permissions and symbolic
-    /// links survive, and a write-protected file is refused.
+    /// Replaces a file, all or nothing: a failure leaves the old content and no other file. Permissions, the access
+    /// control list and symbolic links survive, and a write-protected file is refused.
     void save(const Path& path, std::string_view bytes, Durability durability = Durability::flushed);
 
     /// Like save, but first keeps the old bytes as NAME.bak (or NAME.bak1, NAME.bak2, ...), which it returns.
@@ -50,6 +50,9 @@ protected:
     virtual ssize_t sys_read(int file, char* bytes, std::size_t count);
     virtual ssize_t sys_write(int file, const char* bytes, std::size_t count);
     virtual int sys_fchmod(int file, mode_t mode);
+    virtual ssize_t sys_getxattr(const Path& path, const char* name, char* value, std::size_t size);
+    virtual int sys_fsetxattr(int file, const char* name, const char* value, std::size_t size);
+    virtual int sys_fremovexattr(int file, const char* name);
     virtual int sys_fsync(int file);
     virtual int sys_close(int file);
     virtual int sys_rename(const Path& from, const Path& to);
@@ -59,6 +62,9 @@ private:
 
     /// Puts the bytes in place of `path` by way of a file beside it that has the owner and permissions of `model`.
     void replace(const Path& path, const Path& model, std::string_view bytes, Durability durability);
+
+    /// Gives an open file the access control list of `model`, or none. False, with errno set, when that fails.
+    bool copy_access_list(const Path& model, int file);
 };
 
 }  // namespace tavelind

@@ -34,6 +34,12 @@ private:
         return fails() ? -1 : Disk::sys_write(file, bytes, count > 100 ? count / 2 : count);
     }
     int sys_fchmod(int file, mode_t mode) override { return fails() ? -1 : Disk::sys_fchmod(file, mode); }
+    ssize_t sys_getxattr(const Path& path, const char* name, char* value, std::size_t size) override {
+        return fails() ? -1 : Disk::sys_getxattr(path, name, value, size);
+    }
+    int sys_fremovexattr(int file, const char* name) override {
+        return fails() ? -1 : Disk::sys_fremovexattr(file, name);
+    }
     int sys_fsync(int /*file*/) override {
         is_flushed_ = true;
         return fails() ? -1 : 0;
@@ -111,7 +117,7 @@ TEST_F(Strain, WhicheverOperationFailsEachFileIsWhollyOldOrWhollyNewAndTheFailur
         {sound, run_kelbrun, "q\n"},
         {sound, [&](Console& console, Disk& on) { return run_folzine(console, on, project); }, ""},
         {sound, [&](Console& console, Disk& on) { return run_folzinem(console, on, project); }, ""},
-        {sound, zenik(Keys(Key::f5, "1", Key::f8, "*", Key::f9)), ""},
+        {sound, zenik(Keys(Key::f5, "1", Key::f8, "*", Key::f9, "n")), ""},
     };
     for (const auto& [before, program, answers] : saves) {
         run_failing(1 << 30, before, program, answers);

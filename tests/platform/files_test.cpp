@@ -1,4 +1,8 @@
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include "platform/child_program.h"
 #include "support/program_test.h"
@@ -34,6 +38,51 @@ TEST_F(FileSystem, BackupsAreNumberedAndAsPrivateAsTheirFile) {
     EXPECT_EQ(disk.save_with_backup("a", "second"), "a.bak1");
     EXPECT_EQ(all_files(), (Files{{"a", "second"}, {"A.BAK", "earlier"}, {"a.bak1", "first"}}));
     EXPECT_EQ(fs::status("a.bak1").permissions(), fs::perms(0600));
+}
+
+std::string access_list(const char* file) {
+    std::array<char, 256> list{};
+    const ssize_t size = getxattr(file, "system.posix_acl_access", list.data(), list.size());
+    return {list.data(), size > 0 ? static_cast<std::size_t>(size) : 0};
+}
+
+TEST_F(FileSystem, AnAccessControlListSurvivesAndNoneIsGained) {
+    constexpr __u16 both = ACL_READ | ACL_WRITE;
+    const struct {
+        posix_acl_xattr_header header{POSIX_ACL_XATTR_VERSION};
+        posix_acl_xattr_entry entries[5]{{ACL_USER_OBJ, both, 0},
+                                         {ACL_USER, both, getuid()},
+                                         {ACL_GROUP_OBJ, 0, 0},
+                                         {ACL_MASK, both, 0},
+                                         {ACL_OTHER, 0, 0}};
+    } one_named_user;
+    folder.reset({{"shared", "old"}, {"dir/private", "old"}});
+    if (setxattr("shared", "system.posix_acl_access", &one_named_user, sizeof one_named_user, 0) != 0) {
+        ASSERT_EQ(errno, ENOTSUP);
+        GTEST_SKIP() << "This file system has no access control lists.";
+    }
+    const std::string list = access_list("shared");
+    disk.save("shared", "new");
+    disk.save_with_backup("shared", "newer");
+    EXPECT_EQ(access_list("shared"), list);
+    EXPECT_EQ(access_list("shared.bak"), list);
+
+    ASSERT_EQ(setxattr("dir", "system.posix_acl_default", &one_named_user, sizeof one_named_user, 0), 0);
+    disk.save("dir/private", "new");
+    EXPECT_EQ(access_list("dir/private"), "");
+}
+
+TEST_F(FileSystem, OneWithoutAccessControlListsStopsNoSave) {
+    class WithoutLists final : public Disk {
+        ssize_t sys_getxattr(const Path& /*path*/, const char* /*name*/, char* /*value*/,
+                             std::size_t /*size*/) override {
+            errno = ENOTSUP;
+            return -1;
+        }
+    };
+    write_file("a", "old");
+    WithoutLists().save("a", "new");
+    EXPECT_EQ(read_file("a"), "new");
 }
 
 TEST_F(FileSystem, WhatIsNoWritableOrdinaryFileIsRefusedByName) {
