@@ -84,7 +84,8 @@ void whole_road(benchmark::State& state) {
 
 void zenik_picture(benchmark::State& state, bool turns) {
     Disk disk;
-    Workspace work{disk};
+    ScriptedConsole terminal;
+    Workspace work{disk, terminal};
     work.study.matrix.Loadings = {zenik_max_sorts, max_factors};
     int cell = 0;
     for (double& loading : work.study.matrix.Loadings.cells()) loading = (++cell * 7919 % 1400 - 700) / 1000.0;

@@ -42,10 +42,10 @@ int scrolled(int top, Key key, int last_top) {
     return std::clamp(top, 0, last_top);
 }
 
-/// Offers to save what has been modified; false when the user would rather stay with it.
+/// Offers to save what has been modified; false when the user would rather stay with it, or the save failed.
 bool may_leave_matrix(Screen& screen, Workspace& work) {
     const Answer answer = work.Modified ? AskSaveChanges(screen) : Answer::no;
-    if (answer == Answer::yes) SaveFactorMatrix(screen, work);
+    if (answer == Answer::yes) return SaveFactorMatrix(screen, work);
     return answer != Answer::escape;
 }
 

@@ -1,10 +1,13 @@
 #include "handrot/matrix_files.h"
 
+#include <fmt/core.h>
+
 #include "common/factor_matrix_file.h"
 #include "common/raw_data_file.h"
 #include "common/rotation_log.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "handrot/dialogs.h"
 #include "platform/clock.h"
 
 namespace tavelind {
@@ -25,12 +28,36 @@ std::vector<std::string> ReadSortNames(Disk& disk, const Path& raw_data, int sor
     return names;
 }
 
-void write_matrix(const Workspace& work, std::string_view extension, const Matrix<double>& loadings,
+/// Has `write` write the study's file with this extension. The window has no room for a path, so it names none.
+template <class Write>
+bool attempt_write(Screen& screen, Workspace& work, std::string_view extension, const Write& write) {
+    const Path file = beside(work.study.file, extension);
+    try {
+        write(file);
+        work.unsaved_files.erase(file);
+        return true;
+    } catch (const FileError& error) {
+        work.unsaved_files.insert(file);
+        work.terminal.complain(fmt::format("zenik: {}", error.what()));
+        ShowMessage(screen, fmt::format("{} file NOT saved ! See the terminal.", extension), 2);
+        return false;
+    }
+}
+
+bool write_matrix(Screen& screen, Workspace& work, std::string_view extension, const Matrix<double>& loadings,
                   const Matrix<char>& flags) {
     std::string text;
     append_line(text, with_factor_count(work.study.HeaderLine1, loadings.columns()));
     append_line(text, work.study.HeaderLine2);
-    work.disk.save(beside(work.study.file, extension), text + format_loadings(loadings, flags, LoadingStyle::zenik));
+    text += format_loadings(loadings, flags, LoadingStyle::zenik);
+    return attempt_write(screen, work, extension, [&](const Path& file) { work.disk.save(file, text); });
+}
+
+/// Starts the rotation log anew if nothing has been logged since the load.
+void StartRotationLog(Workspace& work, const Path& log) {
+    if (!work.LogHeaderPending) return;
+    work.disk.save(log, zenik_log_header(local_time()));
+    work.LogHeaderPending = false;
 }
 
 }  // namespace
@@ -53,21 +80,22 @@ LoadedStudy read_study(Disk& disk, const Path& file) {
     return study;
 }
 
-void write_rotated_file(const Workspace& work, std::span<const int> factors) {
-    write_matrix(work, ".rot", work.study.matrix.Loadings.with_columns(factors),
-                 work.study.Flags.with_columns(factors));
+bool write_rotated_file(Screen& screen, Workspace& work, std::span<const int> factors) {
+    return write_matrix(screen, work, ".rot", work.study.matrix.Loadings.with_columns(factors),
+                        work.study.Flags.with_columns(factors));
 }
 
-void WriteHroFile(const Workspace& work) { write_matrix(work, ".hro", work.study.matrix.Loadings, work.study.Flags); }
-
-void StartRotationLog(Workspace& work) {
-    if (!work.LogHeaderPending) return;
-    work.disk.save(beside(work.study.file, ".qan"), zenik_log_header(local_time()));
-    work.LogHeaderPending = false;
+void WriteHroFile(Screen& screen, Workspace& work) {
+    write_matrix(screen, work, ".hro", work.study.matrix.Loadings, work.study.Flags);
 }
 
-void AppendRotationLog(const Workspace& work, FactorPair pair, int degrees) {
-    append_to_file(work.disk, beside(work.study.file, ".qan"), zenik_log_line(pair.y + 1, pair.x + 1, degrees));
+void AppendRotationLog(Screen& screen, Workspace& work, FactorPair pair, int degrees) {
+    work.study.unlogged += zenik_log_line(pair.y + 1, pair.x + 1, degrees);
+    attempt_write(screen, work, ".qan", [&](const Path& log) {
+        StartRotationLog(work, log);
+        append_to_file(work.disk, log, work.study.unlogged);
+        work.study.unlogged.clear();
+    });
 }
 
 }  // namespace tavelind

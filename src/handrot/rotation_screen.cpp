@@ -14,10 +14,9 @@ namespace {
 
 constexpr int top_speed = 20;
 
-void record_change(Workspace& work, FactorPair pair, int degrees) {
-    WriteHroFile(work);
-    StartRotationLog(work);
-    AppendRotationLog(work, pair, degrees);
+void record_change(Screen& screen, Workspace& work, FactorPair pair, int degrees) {
+    WriteHroFile(screen, work);
+    AppendRotationLog(screen, work, pair, degrees);
 }
 
 void turn(Turning& turning, int degrees) {
@@ -46,7 +45,7 @@ void RotationScreen(Screen& screen, Workspace& work, FactorPair pair) {
     }
     if (turning.net_angle == 0) return;
     work.study.matrix = turning.matrix;
-    record_change(work, pair, turning.net_angle);
+    record_change(screen, work, pair, turning.net_angle);
     work.study.clear_flags();
 }
 
@@ -79,7 +78,7 @@ void InvertFactor(Screen& screen, Workspace& work) {
     invert_loadings(*factor, work.study.matrix);
     Pause(screen);
     work.Modified = true;
-    record_change(work, {*factor, *factor}, 180);
+    record_change(screen, work, {*factor, *factor}, 180);
 }
 
 }  // namespace tavelind

@@ -113,13 +113,14 @@ void AskStudyName(Screen& screen, Workspace& work) {
     LoadFactorMatrix(screen, work, SplitStudyName(name.text));
 }
 
-void SaveFactorMatrix(Screen& screen, Workspace& work) {
-    if (work.study.matrix.SortCount() == 0) return;
+bool SaveFactorMatrix(Screen& screen, Workspace& work) {
+    if (work.study.matrix.SortCount() == 0) return true;
     const std::vector<int> factors = ask_factors_to_save(screen, work.study.matrix.FactorCount());
-    if (factors.empty()) return;
-    write_rotated_file(work, factors);
+    if (factors.empty()) return true;
+    if (!write_rotated_file(screen, work, factors)) return false;
     ShowMessage(screen, "             Matrix saved successfully", 2);
     work.Modified = false;
+    return true;
 }
 
 }  // namespace tavelind

@@ -8,7 +8,8 @@ namespace tavelind {
 /// Loads the study of the command line if that is pending, and otherwise the one that the user names.
 void AskStudyName(Screen& screen, Workspace& work);
 
-/// Asks which factors to save, and writes them with their flags to the rotated matrix file.
-void SaveFactorMatrix(Screen& screen, Workspace& work);
+/// Asks which factors to save, and writes them with their flags to the rotated matrix file. False only when
+/// that write failed.
+bool SaveFactorMatrix(Screen& screen, Workspace& work);
 
 }  // namespace tavelind

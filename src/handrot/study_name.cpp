@@ -10,7 +10,9 @@ NamedStudy SplitStudyName(std::string_view typed) {
     NamedStudy whole{directory, name, ""};
     const std::size_t point = name.find('.', name.size() - std::min(name.size(), longest_extension));
     if (point == std::string::npos) return whole;
-    if (usable_file(whole, ".unr") || usable_file(whole, ".rot") || usable_file(whole, ".hro")) return whole;
+    for (const char* extension : {".unr", ".rot", ".hro", ".dat", ".sta"}) {
+        if (is_file(find_file(std::string(typed) + extension))) return whole;
+    }
     return {directory, name.substr(0, point), upper_case(name.substr(point))};
 }
 

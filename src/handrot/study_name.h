@@ -18,7 +18,7 @@ struct NamedStudy {
 };
 
 /// The extension starts at the first point among the last four characters of the last component, unless there is a
-/// matrix file of the whole name.
+/// matrix, raw data or statement file of the whole name, if only an empty one.
 NamedStudy SplitStudyName(std::string_view typed);
 
 /// The study's file with this extension, if it can be opened and is not empty. The main program creates empty files.

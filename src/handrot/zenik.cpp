@@ -101,7 +101,7 @@ void run(TextScreen& terminal, Display& display, Disk& disk, std::span<const std
     if (command.wants_usage || arguments.empty()) ShowHelp(terminal);
     if (command.wants_usage || (arguments.empty() && !confirms_launch(terminal))) return;
 
-    Workspace work{disk};
+    Workspace work{disk, terminal};
     work.LoadPending = command.study.has_value();
     if (command.study) work.pending = SplitStudyName(*command.study);
 
@@ -114,6 +114,7 @@ void run(TextScreen& terminal, Display& display, Disk& disk, std::span<const std
         return;
     }
     MainScreen(screen, work);
+    if (!work.unsaved_files.empty()) throw ProgramEnd{status_failure};
 }
 
 }  // namespace

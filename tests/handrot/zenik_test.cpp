@@ -16,6 +16,7 @@ protected:
     int zenik(const std::vector<std::string>& arguments, const Keys& keys, const std::string& at_terminal = "") {
         ScriptedConsole terminal(at_terminal);
         display.emplace(keys);
+        display->on_show = on_show;
         int status = still_running;
         try {
             status = run_zenik(terminal, *display, disk, arguments);
@@ -43,6 +44,18 @@ protected:
 
     bool asks_to_save() const { return shows({80, 220}, "Data has been modified. Save?"); }
 
+    /// Write-protects a file until the window has told of this many failures to write it.
+    void protect_until_told(const Path& file, int failures) {
+        write_protect(file);
+        failures_to_come = failures;
+        on_show = [this, file] {
+            const std::string message = file.extension().native() + " file NOT saved ! See the terminal.";
+            if (shows({80, 220}, message, Colour::red, natural_size + 2) && --failures_to_come == 0) {
+                permissions(file, std::filesystem::perms::owner_all);
+            }
+        };
+    }
+
     void use_sorts(int count) {
         write_file("q.rot", matrix_file(2, std::vector<std::string>(count, "  0.50000   0.25000")));
     }
@@ -51,6 +64,8 @@ protected:
     const std::string rotated = matrix_file(2, {"  0.50000X  0.50000x", " -1.00000   0.00000X"});
     const Keys save_all{Key::f8, "*"};
     std::optional<ScriptedDisplay> display;
+    std::function<void()> on_show;
+    int failures_to_come = 0;
 };
 
 TEST_F(Zenik, TheCommandLineDecidesOnBannersAndStudy) {
@@ -81,12 +96,14 @@ TEST_F(Zenik, UsageAndEscapeNeedNoDisplay) {
 }
 
 TEST_F(Zenik, StudyNamesAreSplitInTheirLastComponent) {
-    write_file("wave.2.unr", unrotated);
+    folder.reset({{"wave.2.unr", unrotated}, {"wave.3.dat", "sorts"}, {"WAVE.4.STA", ""}});
     const std::pair<std::string, NamedStudy> cases[] = {{"data\\study.rot", {"data\\", "study", ".ROT"}},
                                                         {"../ab", {"../", "ab", ""}},
                                                         {"a.b.c", {"", "a", ".B.C"}},
                                                         {"my.study", {"", "my.study", ""}},
-                                                        {"wave.2", {"", "wave.2", ""}}};
+                                                        {"wave.2", {"", "wave.2", ""}},
+                                                        {"wave.3", {"", "wave.3", ""}},
+                                                        {"wave.4", {"", "wave.4", ""}}};
     for (const auto& [typed, expected] : cases) EXPECT_EQ(SplitStudyName(typed), expected) << typed;
 }
 
@@ -103,6 +120,12 @@ TEST_F(Zenik, AnEmptyRotatedFileYieldsToTheHandRotationFile) {
     folder.reset({{"q.rot", ""}, {"q.hro", rotated}});
     press(save_all);
     EXPECT_EQ(read_file("q.rot"), matrix_file(2, {"   .50000X   .50000   ", " -1.00000    .00000X  "}));
+}
+
+TEST_F(Zenik, TheHandRotationFileIsLoadedWhenItIsNamed) {
+    write_file("q.hro", matrix_file(1, {"  0.12000X"}));
+    zenik({"q.hro", "/qs"}, save_all);
+    EXPECT_EQ(read_file("q.rot"), matrix_file(1, {"   .12000X  "}));
 }
 
 TEST_F(Zenik, ALoadThatFindsNoFileLeavesTheStudyWhereItWas) {
@@ -161,6 +184,10 @@ TEST_F(Zenik, ThePlotShowsPointsAndMarksAndLeavesNothingBehind) {
     EXPECT_TRUE(shows({10, 10}, std::string("Rotation: -90") + degree_sign));
     EXPECT_EQ(colour_at({420, 132}), Colour::white);
     EXPECT_EQ(colour_at({420, 347}), Colour::light_magenta);
+    for (const std::string answer : {"n", "y"}) {
+        press(plot, Key::escape, Key::f3, Key::del, answer, Key::end, Key::f4, "21");
+        EXPECT_EQ(colour_at({420, 132}), answer == "y" ? Colour::white : Colour::light_magenta);
+    }
 }
 
 TEST_F(Zenik, TheListOfMarksSaysWhenItIsFull) {
@@ -195,6 +222,12 @@ TEST_F(Zenik, FlagsAreSetByHandOrAutomaticallyWhereATieCounts) {
     EXPECT_EQ(read_file("q.rot"), matrix_file(2, {"   .50000X   .50000X  ", " -1.00000X   .00000   "}));
     press(Key::f7, Key::del, "y", Key::end, save_all);
     EXPECT_EQ(occurrences(read_file("q.rot"), "X"), 0);
+
+    // With 16 statements a loading is significant above 0.49; it must also explain half of the sort's communality.
+    write_file("q.rot", matrix_file(2, {"  0.49000   0.10000", "  0.50000   0.10000", "  0.60000  -0.70000"}));
+    press(Key::f6, save_all);
+    EXPECT_EQ(read_file("q.rot"),
+              matrix_file(2, {"   .49000    .10000   ", "   .50000X   .10000   ", "   .60000   -.70000X  "}));
 }
 
 TEST_F(Zenik, NoWayOutLosesAFlagWithoutAsking) {
@@ -203,11 +236,42 @@ TEST_F(Zenik, NoWayOutLosesAFlagWithoutAsking) {
         EXPECT_EQ(press(Key::f7, Key::enter, way_out), still_running);
         EXPECT_TRUE(asks_to_save());
     }
+    EXPECT_EQ(press(Key::f5, "1", Key::f9), still_running);
+    EXPECT_TRUE(asks_to_save());
     EXPECT_EQ(press(Key::f7, Key::down, Key::escape, Key::close_window), 0);
     EXPECT_EQ(press(Key::f6, Key::f9, Key::escape, Key::f9, "n"), 0);
     EXPECT_EQ(read_file("q.rot"), rotated);
     EXPECT_EQ(press(Key::f6, Key::close_window, "Y*"), 0);
     EXPECT_EQ(occurrences(read_file("q.rot"), "X"), 3);
+}
+
+TEST_F(Zenik, AfterAFailedSaveTheFlagsAreStillThereToBeSaved) {
+    for (const Keys& save :
+         {save_all, Keys(Key::f9, "y*"), Keys(Key::alt_x, "y*"), Keys(Key::f2, "y*"), Keys(Key::close_window, "y*")}) {
+        folder.reset({{"q.rot", rotated}});
+        protect_until_told("q.rot", 2);
+        EXPECT_EQ(press(Key::f6, save, Key::f9, "n"), 1);
+        EXPECT_THAT(screen, HasSubstr("zenik: Cannot save q.rot: File is write-protected\n"));
+        EXPECT_EQ(read_file("q.rot"), rotated);
+        EXPECT_EQ(press(Key::f6, save, Key::f9, "y*"), 0);
+        EXPECT_EQ(occurrences(read_file("q.rot"), "X"), 3);
+    }
+}
+
+TEST_F(Zenik, ATurnStandsWhenItsFilesCannotBeWrittenAndTheNextTurnMakesUpForIt) {
+    const Keys turn(Key::f4, "21", Key::page_up, Key::enter);
+    const std::string turned = matrix_file(2, {"  -.50000    .50000   ", "   .00000  -1.00000   "});
+    for (const std::string file : {"q.hro", "q.qan"}) {
+        folder.reset({{"q.rot", rotated}, {file, "old"}});
+        protect_until_told(file, 2);
+        EXPECT_EQ(press(turn, save_all, Key::f9), 1) << "a good save of another file does not make up for it";
+        EXPECT_THAT(screen, HasSubstr("Cannot save " + file));
+        EXPECT_EQ(read_file("q.rot"), turned);
+        EXPECT_EQ(all_files().size(), 3);
+
+        EXPECT_EQ(press(turn, Key::f5, "1", Key::f9, "n"), 0);
+        EXPECT_THAT(read_file("q.qan"), testing::EndsWith("]\r\n    2      1     90.\r\n    1      1     180.\r\n"));
+    }
 }
 
 }  // namespace

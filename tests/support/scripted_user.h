@@ -79,9 +79,13 @@ public:
     bool is_open = false;
     int frames = 0;
     Canvas picture;
+    std::function<void()> on_show;
 
     void open() override { is_open = true; }
-    void show(const Canvas& canvas) override { picture = canvas; }
+    void show(const Canvas& canvas) override {
+        picture = canvas;
+        if (on_show) on_show();
+    }
     void wait_for_frame() override { ++frames; }
     Key next_key() override {
         if (next_ == keys_.presses.size()) throw OutOfKeys{};
