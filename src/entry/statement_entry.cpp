@@ -17,7 +17,7 @@ constexpr int shown_name_width = 60;
 std::optional<Path> find_editor(Console& console) {
     const std::string editor = without_trailing_blanks(environment_value("EDITOR"));
     if (editor.empty()) return std::nullopt;
-    if (Path program = find_file(editor); is_file(program)) return program;
+    if (std::optional<Path> program = find_program(editor)) return program;
     console.say("External editor ", editor, " not found");
     console.ask("Hit <ENTER> to continue");
     return std::nullopt;

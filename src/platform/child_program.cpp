@@ -51,6 +51,12 @@ std::string environment_value(const char* name) {
     return value != nullptr ? value : "";
 }
 
+std::optional<Path> find_program(std::string_view setting) {
+    if (split_path(setting).directory.empty()) return std::nullopt;
+    if (Path program = find_file(setting); is_file(program)) return program;
+    return std::nullopt;
+}
+
 bool run_child(const Path& program, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <new>
 #include <stdexcept>
 
 namespace tavelind {
@@ -18,6 +19,9 @@ int run_to_end(std::string_view program, Console& console, const std::function<v
         return end.status;
     } catch (const std::runtime_error& error) {
         console.complain(fmt::format("{}: {}", program, error.what()));
+        return status_failure;
+    } catch (const std::bad_alloc&) {
+        console.complain(fmt::format("{}: Out of memory.", program));
         return status_failure;
     }
 }

@@ -63,14 +63,17 @@ TEST_F(Statements, AfterAFailedSaveTheUserTriesAgain) {
 TEST_F(Statements, TheExternalEditorGetsTheSavedFileUnderItsOwnName) {
     write_file("-Q.STA", "one\n");
     write_script("edit", R"(cp "$1" seen)");
-    setenv("EDITOR", "edit", 1);
+    setenv("EDITOR", "./edit", 1);
     start("-q", "\n1\n\nx\n");
     EXPECT_EQ(read_file("seen"), saved({"one"}));
 
-    setenv("EDITOR", "absent", 1);
-    start("-q", "\n1\n\n1\ntwo\n");
-    EXPECT_THAT(screen, HasSubstr("External editor absent not found"));
-    EXPECT_EQ(read_file("-Q.STA"), saved({"two"}));
+    // A bare name must not find a program that came with the study.
+    for (const std::string editor : {"./absent", "edit", "EDIT"}) {
+        setenv("EDITOR", editor.c_str(), 1);
+        start("-q", "\n1\n\n1\n" + editor + "\n");
+        EXPECT_THAT(screen, HasSubstr("External editor " + editor + " not found"));
+        EXPECT_EQ(read_file("-Q.STA"), saved({editor}));
+    }
 }
 
 }  // namespace

@@ -47,13 +47,20 @@ TEST_F(Menu, AProjectFileThatCannotBeOpenedEndsTheProgram) {
     EXPECT_THAT(screen, HasSubstr("q.cor: Is a directory"));
 }
 
+TEST_F(Menu, RunningOutOfMemoryEndsWithAMessage) {
+    before_each_answer = [](const std::string& /*shown*/) { throw std::bad_alloc(); };
+    EXPECT_EQ(menu("x\n"), 1);
+    EXPECT_THAT(screen, HasSubstr("tavelind: Out of memory."));
+}
+
 TEST_F(Menu, TheViewerGetsThePatternAndOnlyAViewerThatRanIsASuccess) {
     write_script("my viewer", R"(printf '[%s]' "$@" >seen; exit 3)");
     write_file("plain", "not a program");
     const std::array<std::string, 3> cases[] = {{"", "EXTERNAL file viewer", "(Initial)"},
                                                 {"less", "program: less not found", "(Initial)"},
-                                                {"plain", "Cannot start plain", "(Initial)"},
-                                                {"my viewer", "Launching", "View files"}};
+                                                {"my viewer", "program: my viewer not found", "(Initial)"},
+                                                {"./plain", "Cannot start ./plain", "(Initial)"},
+                                                {".\\my viewer", "Launching", "View files"}};
     for (const auto& [viewer, message, status] : cases) {
         setenv("VIEWER", viewer.c_str(), 1);
         start("a;$b", "\n8\n\nx\n");
