@@ -42,7 +42,7 @@ std::string waiting_bytes() {
     return {bytes.data(), count > 0 ? static_cast<std::size_t>(count) : 0};
 }
 
-/// An arrow or a function key arrives as ESC with more bytes close behind it.
+/// An arrow, a function key or Alt with a character arrives as ESC with more bytes close behind it.
 std::string bytes_of_one_key() {
     constexpr int sequence_gap_ms = 50;
     const SingleKeyMode mode;
@@ -79,7 +79,7 @@ Keystroke Terminal::read_keystroke() {
     if (bytes.empty()) return Keystroke::input_ended;
     // Held back until now, so that the terminal has its settings again when the program is interrupted.
     if (bytes[0] == ctrl_c) std::raise(SIGINT);
-    const bool starts_sequence = bytes.size() > 1 && (bytes[1] == '[' || bytes[1] == 'O');
+    const bool starts_sequence = bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) >= ' ';
     return bytes[0] == escape && !starts_sequence ? Keystroke::escape : Keystroke::other;
 }
 

@@ -29,7 +29,7 @@ TEST_F(AtATerminal, ClosingItSavesTheAcceptedSorts) {
 
 TEST_F(AtATerminal, TheLaunchPromptTakesOneKeyAndRestoresTheTerminal) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const std::pair<std::string, int> cases[] = {{"\x1B", 0}, {"\x03", -1}, {"\x1B[A", 1}};
+    const std::pair<std::string, int> cases[] = {{"\x1B", 0}, {"\x03", -1}, {"\x1B[A", 1}, {"\x1Bq", 1}};
     for (const auto& [key, status] : cases) {
         ProgramAtTerminal program(programs / "zenik", {});
         ASSERT_TRUE(program.shows("Press ESC to quit"));
