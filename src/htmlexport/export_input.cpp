@@ -35,7 +35,9 @@ void read_file(Disk& disk, const Path& file, const Read& read) {
 
 /// Gives the number of statements.
 int read_sorts(RecordReader& reader, const Path& file, ExportedStudy& study) {
-    const StudyHeader header = read_header(reader);
+    // The counts are not read leniently: a damaged one would pass for a study with fewer sorts, or none.
+    RecordReader first_line(std::string(reader.next_line()) + '\n', Dialect::standard);
+    const StudyHeader header = read_header(first_line);
     reader.require_limits(header.nsorts >= 0 && header.nstat >= 1);
     if (length(reader.line()) < header_title_column - 1) throw FileError("use", file, "line 1 has no title");
     study.StudyTitle = escaped(without_trailing_blanks(reader.line().substr(header_title_column - 1)));

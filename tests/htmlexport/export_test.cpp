@@ -19,7 +19,7 @@ protected:
 
     Files project(const std::string& stem) const { return {{stem + ".dat", sorts}, {stem + ".sta", statements}}; }
 
-    const std::string sorts = "  0  2  3 A <b> & \"c\"\r\n -1  1\r\n <i>       1 7-1\r\nBob       -7\r\n";
+    const std::string sorts = "  0  2  3 A <b> & \"c\"\r\n -1  1\r\n <i>       1 7-1\r\nBob       -7 x\r\n";
     const std::string statements = "x < y  \n<script>'caf\xE9'</script>\nlast";
 };
 
@@ -80,6 +80,9 @@ TEST_F(Export, BadInputLeavesEarlierPagesWhole) {
     const std::array<std::string, 3> cases[] = {{"  2  3", "  3  3", "q.dat: line 5 is missing"},
                                                 {"  2  3", "  2  4", "q.sta: line 4 is missing"},
                                                 {"  2  3", " -2  3", "q.dat: line 1 has a number beyond"},
+                                                {"  2  3", " x2  3", "q.dat: line 1 has a field that is not"},
+                                                {"  2  3", "  2 3x", "q.dat: line 1 has a field that is not"},
+                                                {"  0", "\xEF\xBB\xBF  0", "q.dat: line 1 has a field that is not"},
                                                 {" A <b> & \"c\"", "   ", "q.dat: line 1 has no title"},
                                                 {" -1  1", "  1 -1", "q.dat: line 2"}};
     for (const auto& [good, bad, message] : cases) {
