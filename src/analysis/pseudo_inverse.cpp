@@ -35,6 +35,7 @@ PseudoInverse matmpi(const Matrix<float>& x, int krank) {
         for (float& value : svd.v.row(k)) value /= svd.s[k];
         for (int i = 0; i < x.rows(); ++i) add_weighted(inverse.x.row(i), svd.v.row(k), svd.u(k, i));
     }
+    if (!all_finite(inverse.x.cells())) return {InverseError::no_convergence};
     return inverse;
 }
 

@@ -15,7 +15,8 @@ struct PseudoInverse {
 
 /// The Moore-Penrose pseudo-inverse of a matrix, by singular value decomposition in single precision. It uses the
 /// `krank` largest singular values, or with 0 all that are above 1.0E-13 of the largest element. That cut lies far
-/// below the rounding of single precision, so nearly dependent columns give very large results.
+/// below the rounding of single precision, so nearly dependent columns give very large results. A result that
+/// is not finite is reported as no convergence.
 PseudoInverse matmpi(const Matrix<float>& x, int krank = 0);
 
 }  // namespace tavelind

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace tavelind {
@@ -12,6 +13,10 @@ namespace {
 constexpr int most_sweeps = 30;
 
 using Vector = std::span<float>;
+
+/// Repeated rows leave a residue that shrinks until it is subnormal. The reciprocal of such a number may overflow, and
+/// sweeps stall on it.
+bool counts_as_zero(float value) { return std::abs(value) < std::numeric_limits<float>::min(); }
 
 void scale(Vector x, float factor) { cblas_sscal(count_of(x), factor, x.data(), 1); }
 void add_multiple(Vector y, float factor, Vector x) { cblas_saxpy(count_of(y), factor, x.data(), 1, y.data(), 1); }
@@ -22,10 +27,10 @@ void make_unit_vector(Vector x, int axis) {
 }
 
 /// Replaces x by the vector w of the reflection I - w w' / w[0] that puts x on its first axis, and gives the value it
-/// has there. That is 0 only for a zero vector, which needs no reflection.
+/// has there. That is 0 only for a vector whose norm counts as zero, which needs no reflection.
 float make_reflector(Vector x) {
     float norm = cblas_snrm2(count_of(x), x.data(), 1);
-    if (norm == 0) return 0;
+    if (counts_as_zero(norm)) return 0;
     if (x[0] < 0) norm = -norm;
     scale(x, 1 / norm);
     x[0] += 1;
@@ -81,7 +86,8 @@ public:
                 ++sweeps;
             }
         }
-        return {std::move(s_), std::move(u_), std::move(v_), last + 1};
+        const bool is_finite = all_finite(s_) && all_finite(u_.cells()) && all_finite(v_.cells());
+        return {std::move(s_), std::move(u_), std::move(v_), is_finite ? last + 1 : order_};
     }
 
 private:
@@ -102,7 +108,7 @@ private:
     }
 
     static bool negligible(float part, float neighbours) {
-        return part == 0 || neighbours + std::abs(part) == neighbours;
+        return counts_as_zero(part) || neighbours + std::abs(part) == neighbours;
     }
 
     // Until the vectors are formed, row l of u_ is column l of the matrix, and the reflectors are kept where the

@@ -16,7 +16,8 @@ struct SingularValueDecomposition {
 
 /// The singular value decomposition, in single precision, of a matrix with at least as many rows as columns:
 /// Householder reduction to bidiagonal form, then QR sweeps with implicit shifts, at most 30 for each value. An element
-/// is negligible when adding it to the magnitudes of its neighbours leaves their sum unchanged.
+/// is negligible when adding it to the magnitudes of its neighbours leaves their sum unchanged. A subnormal element
+/// or norm counts as zero. When any part of the result is not finite, no value counts as found.
 SingularValueDecomposition ssvdc(const Matrix<float>& x);
 
 }  // namespace tavelind

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -11,6 +13,10 @@ namespace tavelind {
 template <class Container>
 int count_of(const Container& container) {
     return static_cast<int>(container.size());
+}
+
+inline bool all_finite(std::span<const float> values) {
+    return std::all_of(values.begin(), values.end(), [](float value) { return std::isfinite(value); });
 }
 
 /// A dense table stored row by row and indexed from 0. Whatever an inner loop runs along should be a row.

@@ -82,6 +82,14 @@ TEST(PseudoInverse, CopesWithMissingRank) {
     expect_pseudo_inverse(Matrix<float>(5, 3));
 }
 
+TEST(PseudoInverse, CopesWithIdenticalRowsWhoseResidueUnderflows) {
+    std::mt19937 random(3);
+    for (int trial = 0; trial < 1000; ++trial) {
+        const Matrix<float> a = Matrix<float>(13, 1, 1) * random_matrix(1, 8, random);
+        expect_pseudo_inverse(a, 1);
+    }
+}
+
 TEST(PseudoInverse, CutsOnlyWhatIsFarBelowRounding) {
     Matrix<float> a(3, 3);
     a(0, 0) = 1e-6F;
@@ -95,6 +103,8 @@ TEST(PseudoInverse, ReportsWhatItCannotDo) {
     EXPECT_EQ(matmpi(Matrix<float>(3, 5, 1)).ierr, InverseError::too_few_rows);
     EXPECT_EQ(matmpi(Matrix<float>(5, 3, 1), -1).ierr, InverseError::invalid_rank);
     EXPECT_EQ(matmpi(Matrix<float>(5, 3, NAN)).ierr, InverseError::no_convergence);
+    EXPECT_NE(ssvdc(Matrix<float>(5, 1, NAN)).info, 0);
+    EXPECT_EQ(matmpi(Matrix<float>(1, 1, 1e-40F)).ierr, InverseError::no_convergence) << "its inverse is infinite";
 }
 
 }  // namespace
