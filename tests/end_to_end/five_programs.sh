@@ -5,6 +5,11 @@ source "$(dirname "$0")/common.sh"
 "$root/scripts/example" "$bin/tavelind" "$work/study"
 grep -aq "No. of Defining Variables  *7  *7  *6" study/library.lis
 
+# The line that opens the example's menu can be pasted, whatever its path holds.
+line=$("$root/scripts/example" "$bin/tavelind" "$work/Ann's study" | sed -n 's/^Open its menu: *//p')
+eval "pasted=($line)"
+[[ ${#pasted[@]} == 2 && ${pasted[1]} == "$work/Ann's study/library" ]]
+
 answers "" 8 "" x "" | VIEWER=$root/scripts/view "$bin/tavelind" study/LIBRARY >screen
 grep -aq "RIDIVAVO was completet" screen
 
