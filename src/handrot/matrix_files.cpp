@@ -39,7 +39,7 @@ bool attempt_write(Screen& screen, Workspace& work, std::string_view extension, 
     } catch (const FileError& error) {
         work.unsaved_files.insert(file);
         work.terminal.complain(fmt::format("zenik: {}", error.what()));
-        ShowMessage(screen, fmt::format("{} file NOT saved ! See the terminal.", extension), 2);
+        ShowMessage(screen, fmt::format("The {} file was NOT saved ! See the terminal.", extension), 2);
         return false;
     }
 }

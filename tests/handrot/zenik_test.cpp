@@ -49,7 +49,7 @@ protected:
         write_protect(file);
         failures_to_come = failures;
         on_show = [this, file] {
-            const std::string message = file.extension().native() + " file NOT saved ! See the terminal.";
+            const std::string message = "The " + file.extension().native() + " file was NOT saved ! See the terminal.";
             if (shows({80, 220}, message, Colour::red, natural_size + 2) && --failures_to_come == 0) {
                 permissions(file, std::filesystem::perms::owner_all);
             }
